@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 namespace {
 class TestApp : public wxApp {
@@ -23,6 +24,8 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
+    // Load failures go to stderr: a modal log box would stall the run.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxInitAllImageHandlers();
     int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
