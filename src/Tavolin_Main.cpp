@@ -428,6 +428,8 @@ Tavolin_Frame::Tavolin_Frame(wxWindow* parent, wxWindowID id)
             wxCommandEventHandler(Tavolin_Frame::resetLeaderboard));
     Connect(idMenuQuit, wxEVT_MENU, wxCommandEventHandler(Tavolin_Frame::OnQuit));
     Connect(idMenuAbout, wxEVT_MENU, wxCommandEventHandler(Tavolin_Frame::OnAbout));
+    // Keys reach the frame before the focused child, whichever has focus.
+    Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(Tavolin_Frame::OnCharHook));
 }
 
 Tavolin_Frame::~Tavolin_Frame() {}
@@ -618,6 +620,27 @@ void Tavolin_Frame::OnButton2_Stay(wxCommandEvent& event)
         PassTurnToPlayer2();
     else
         EndGame();
+}
+
+// H and S press HIT and STAY while they can be pressed: the click goes
+// through the button, so its current binding decides what runs.
+void Tavolin_Frame::OnCharHook(wxKeyEvent& event)
+{
+    wxButton* button = nullptr;
+    // Shift is let through so that Caps Lock or a capital letter still plays.
+    const int modifiers = event.GetModifiers();
+    if (modifiers == wxMOD_NONE || modifiers == wxMOD_SHIFT) {
+        const int key = wxToupper(event.GetKeyCode());
+        if (key == 'H') button = Button1;
+        if (key == 'S') button = Button2;
+    }
+    if (!button || !button->IsShown()) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
 }
 
 void Tavolin_Frame::resetLeaderboard(wxCommandEvent& event)

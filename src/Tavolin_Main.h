@@ -193,6 +193,7 @@ private:
     void OnButton1Player2Hit(wxCommandEvent& event);
     void OnButton2_Stay(wxCommandEvent& event);
     void resetLeaderboard(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 
     // ---- turns -------------------------------------------------------------
     bool PlayerHit(const PlayerSeat& seat);

@@ -792,7 +792,8 @@ wxImage drawCenterpiece()
 
 // ---- the window icon -------------------------------------------------------
 
-wxImage drawIcon()
+// The icon with its soft edges, as the desktop shows it.
+wxImage drawIconArt()
 {
     constexpr int n = 48;
     wxImage img(n, n);
@@ -814,6 +815,14 @@ wxImage drawIcon()
         card(17, 23, -0.32, Suit::Hearts, -4.5, -6, 11);
         card(30, 25, 0.18, Suit::Spades, 0, 0, 18);
     }
+    return img;
+}
+
+// The same drawing for the window icon, in GIF's terms.
+wxImage drawIcon()
+{
+    wxImage img = drawIconArt();
+    const int n = img.GetWidth();
     // GIF keeps one transparent colour and no partial cover: pixels the
     // cards cover at least half are solid, the rest see through.
     const wxColour hole(255, 0, 255);
@@ -887,8 +896,8 @@ bool saveGif(wxImage& img, const wxString& path)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s IMAGES-FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s IMAGES-FOLDER [DESKTOP-ICON.png]\n", argv[0]);
         return 2;
     }
     wxApp::SetInstance(new wxApp);
@@ -917,6 +926,10 @@ int main(int argc, char** argv)
     ok = saveGif(band, layout + "/centerpiece.gif") && ok;
     wxImage icon = drawIcon();
     ok = saveGif(icon, layout + "/icon.gif") && ok;
+    if (argc == 3) {
+        wxImage desktopIcon = drawIconArt();
+        ok = desktopIcon.SaveFile(wxString::FromUTF8(argv[2]), wxBITMAP_TYPE_PNG) && ok;
+    }
 
     wxEntryCleanup();
     if (!ok) {
