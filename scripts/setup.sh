@@ -8,7 +8,9 @@ build="$root/build"
 
 packages=(cmake g++ make pkg-config libwxgtk3.2-dev fonts-liberation)
 if [[ "${1:-}" == --test ]]; then
-  packages+=(xvfb xauth googletest libgtest-dev libbenchmark-dev imagemagick valgrind)
+  # xwininfo (x11-utils) watches the launched program's windows; dpkg-dev
+  # lets the package test work out the .deb's dependencies.
+  packages+=(xvfb xauth x11-utils googletest libgtest-dev libbenchmark-dev dpkg-dev valgrind)
 fi
 
 missing=()
