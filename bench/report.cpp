@@ -232,6 +232,8 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--runs")) runs = std::max(1, std::atoi(argv[i + 1]));
         if (!std::strcmp(argv[i], "--games")) games = std::max(1, std::atoi(argv[i + 1]));
     }
+    // Progress goes to stderr; keep the table after it when both share a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     // The game finds its pictures under the working directory.
     if (chdir(BENCH_SOURCE_DIR) != 0) {
         std::perror(BENCH_SOURCE_DIR);
