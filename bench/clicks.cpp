@@ -1,6 +1,7 @@
 // Plays whole games on the real table through the toolkit's own event
-// dispatch, one click per turn of the main loop so that the window repaints
-// between clicks as it would for a person, and times each handler.
+// dispatch, one click each time the main loop goes idle, so that the window
+// repaints and the idle processing runs between clicks as it would for a
+// person, and times each handler.
 //
 // Output, one record per line, for the report to read:
 //   click <kind> <game> <ns> <cpu ns>   every click: wall and on-CPU time
@@ -40,7 +41,7 @@ public:
         records_.reserve(static_cast<size_t>(games_) * 4 + 16);
         rss_.reserve(games_);
         startNs_ = bench::NowNs();
-        CallAfter(&ClickApp::Step);
+        Bind(wxEVT_IDLE, &ClickApp::OnIdle, this);
         return true;
     }
 
@@ -61,6 +62,13 @@ private:
         long long ns, cpuNs;
     };
 
+    void OnIdle(wxIdleEvent& event)
+    {
+        if (done_) return;
+        Step();
+        event.RequestMore();
+    }
+
     // The fixed policy: player 1 hits once and then stays, player 2 stays;
     // only a visible button is ever clicked.
     void Step()
@@ -75,6 +83,7 @@ private:
             inGame_ = false;
             if (++game_ == games_) {
                 endNs_ = bench::NowNs();
+                done_ = true;
                 frame_->Destroy();  // the last window gone ends the main loop
                 return;
             }
@@ -92,7 +101,6 @@ private:
         } else {
             Fail("a turn is open but STAY is hidden");
         }
-        CallAfter(&ClickApp::Step);
     }
 
     void Click(wxButton* button, long id, Kind kind)
@@ -116,7 +124,7 @@ private:
     const int games_;
     Tavolin_Frame* frame_ = nullptr;
     int game_ = 0;
-    bool inGame_ = false, hitDone_ = false;
+    bool inGame_ = false, hitDone_ = false, done_ = false;
     long long startNs_ = 0, endNs_ = 0;
     std::vector<Record> records_;
     std::vector<long> rss_;

@@ -548,7 +548,9 @@ void Tavolin_Frame::OnButton3_StartGame(wxCommandEvent& event)
     PlaceCard(dc1, dealer[0]);
     ShowPicture(dc2, kFaceDown);
     Button3->Hide();
-    Button3->SetLabel(_("New Game"));
+    // GTK rebuilds a button's label on every SetLabel; it only changes once.
+    const wxString newGame = _("New Game");
+    if (Button3->GetLabel() != newGame) Button3->SetLabel(newGame);
 
     // Player 1 acts first.
     ColourTitle(player1Text, kTurnColour);
@@ -812,6 +814,8 @@ void Tavolin_Frame::WriteDealerTotal()
 
 void Tavolin_Frame::ColourTitle(wxStaticText* title, const wxColour& colour)
 {
-    title->SetBackgroundColour(colour);
+    // Setting a colour reloads the label's style sheet, so an unchanged
+    // colour is left alone; the window is refreshed all the same.
+    if (title->GetBackgroundColour() != colour) title->SetBackgroundColour(colour);
     Refresh();
 }
