@@ -509,7 +509,7 @@ TEST_F(Table, LabelsGivenASizeKeepItWhateverTheyShow)
 
     const wxString texts[] = {"x", "IT'S A DRAW (BLACKJACK) AND A LONGER LINE THAN ANY", " ", "21"};
     for (const Control& c : Controls()) {
-        auto* text = wxDynamicCast(Get(c), wxStaticText);
+        auto* text = dynamic_cast<wxStaticText*>(Get(c));
         if (!text || c.size == kBest) continue;
         for (const wxString& t : texts) {
             text->SetLabel(t);
