@@ -2,6 +2,7 @@
 // must leave alone, how startingHand() hands the cards out, and the small
 // lookup functions the table draws from.
 #include "blackjack.h"
+#include "clear_seams.h"
 
 #include <gtest/gtest.h>
 
@@ -39,19 +40,7 @@ void reversedDeck(int* cards)
 
 // The test seams are globals; a test that leaves one set would silently
 // steer every later test in the program.
-class Deck : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        seedOverride = nullptr;
-        deckOverride = nullptr;
-    }
-    void TearDown() override
-    {
-        seedOverride = nullptr;
-        deckOverride = nullptr;
-    }
-};
+class Deck : public ClearSeams {};
 
 TEST_F(Deck, InitShufflesAPermutationOfAllFiftyTwoCards)
 {

@@ -1,6 +1,7 @@
 // Whether the shuffle is fair and whether games started together still get
 // their own decks. The seed sequence is fixed, so a failing run repeats.
 #include "blackjack.h"
+#include "clear_seams.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,7 @@ namespace {
 unsigned nextSeed = 0;
 unsigned countingSeed() { return nextSeed++; }
 
-class Randomness : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        seedOverride = nullptr;
-        deckOverride = nullptr;
-    }
-    void TearDown() override
-    {
-        seedOverride = nullptr;
-        deckOverride = nullptr;
-    }
-};
+class Randomness : public ClearSeams {};
 
 double chiSquare(const std::vector<long>& observed, double expected)
 {
