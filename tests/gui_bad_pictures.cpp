@@ -30,7 +30,9 @@
 #include <vector>
 
 #include "Tavolin_Main.h"
+#include "asserts_fail.h"
 #include "blackjack.h"
+#include "dispatch.h"
 
 namespace fs = std::filesystem;
 
@@ -238,13 +240,6 @@ struct Played {
     std::vector<std::vector<Shown>> shown;  // at the end of every game
 };
 
-void press(wxButton* button)
-{
-    wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
-    ev.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(ev);
-}
-
 // A fresh window, as a newly started program, plays every staged game.
 Played playAll()
 {
@@ -262,7 +257,7 @@ Played playAll()
             ADD_FAILURE() << "START GAME is not on the table";
             break;
         }
-        press(f->Button3);
+        SendClick(f->Button3);
         run.steps.push_back(snapshot(f));
         for (char k : g.clicks) {
             wxButton* button = k == 'H' ? f->Button1 : f->Button2;
@@ -270,7 +265,7 @@ Played playAll()
                 ADD_FAILURE() << k << " pressed while its button is hidden";
                 break;
             }
-            press(button);
+            SendClick(button);
             run.steps.push_back(snapshot(f));
         }
         EXPECT_TRUE(f->Button3->IsShown()) << "the game did not end";
@@ -307,24 +302,6 @@ std::set<int> namedCards(const std::vector<std::pair<wxLogLevel, std::string>>& 
             out.insert(std::stoi((*it)[1]));
     return out;
 }
-
-// A failed toolkit check becomes a test failure rather than a modal
-// dialog that would stall the run.
-void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
-{
-    ADD_FAILURE() << "toolkit check failed at " << file << ':' << line << " in " << func << ": "
-                  << cond << ' ' << msg;
-}
-
-class AssertsFail {
-public:
-    AssertsFail() : previous(wxSetAssertHandler(failOnAssert)) {}
-    ~AssertsFail() { wxSetAssertHandler(previous); }
-
-private:
-    wxAssertHandler_t previous;
-};
 
 TEST(BadPictures, GamesPlayTheSameAndOnlyUnreadableCardsLoseTheirPicture)
 {

@@ -8,6 +8,7 @@
 
 #include "Tavolin_Main.h"
 #include "blackjack.h"
+#include "dispatch.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ protected:
     {
         staged = std::move(cards);
         deckOverride = StageDeck;
-        wxCommandEvent start(wxEVT_BUTTON, Tavolin_Frame::ID_BUTTON3);
-        start.SetEventObject(frame->Button3);
-        frame->Button3->GetEventHandler()->ProcessEvent(start);
+        SendClick(frame->Button3);
     }
     void Press(char key)
     {

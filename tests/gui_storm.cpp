@@ -23,7 +23,9 @@
 #include <vector>
 
 #include "Tavolin_Main.h"
+#include "asserts_fail.h"
 #include "blackjack.h"
+#include "dispatch.h"
 
 namespace {
 
@@ -168,20 +170,6 @@ const char* name(Command c)
     return "?";
 }
 
-void click(wxButton* button)
-{
-    wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
-    ev.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(ev);
-}
-
-void menu(Tavolin_Frame* f, long id)
-{
-    wxCommandEvent ev(wxEVT_MENU, id);
-    ev.SetEventObject(f);
-    f->GetEventHandler()->ProcessEvent(ev);
-}
-
 std::array<int, 9> counters()  // w l t of player 1, player 2, dealer
 {
     return {p1w, p1l, p1t, p2w, p2l, p2t, dw, dl, dt};
@@ -291,24 +279,6 @@ struct Weighted {
     int weight;
 };
 
-// A failed toolkit check becomes a test failure rather than a modal
-// dialog that would stall the run.
-void failOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
-{
-    ADD_FAILURE() << "toolkit check failed at " << file << ':' << line << " in " << func << ": "
-                  << cond << ' ' << msg;
-}
-
-class AssertsFail {
-public:
-    AssertsFail() : previous(wxSetAssertHandler(failOnAssert)) {}
-    ~AssertsFail() { wxSetAssertHandler(previous); }
-
-private:
-    wxAssertHandler_t previous;
-};
-
 // The window and the seams for the length of the storm; the counters and
 // turn marker start from zero, as in a newly started program.
 struct Session {
@@ -370,26 +340,26 @@ TEST(ClickStorm, TwentyThousandCommandsKeepTheTableCoherent)
         std::ostringstream why;
         switch (cmd) {
         case Command::Hit:
-            click(f->Button1);
+            SendClick(f->Button1);
             if (wasUnderWay) game.hit(deck);
             break;
         case Command::Stay:
-            click(f->Button2);
+            SendClick(f->Button2);
             if (wasUnderWay) game.stay(deck);
             break;
         case Command::Start:
         case Command::NewGame:
             rigged = std::bernoulli_distribution(0.2)(rng);
             deckOverride = rigged ? lowCardsFirst : nullptr;
-            if (cmd == Command::Start) click(f->Button3);
-            else menu(f, Tavolin_Frame::idNewGame);
+            if (cmd == Command::Start) SendClick(f->Button3);
+            else SendMenu(f, Tavolin_Frame::idNewGame);
             if (wasUnderWay) ++abandoned;
             if (!deckIsWhole()) why << "the new deck is not the 52 cards once each\n";
             game = Game::dealt(deck);
             haveGame = true;
             break;
         case Command::Reset:
-            menu(f, Tavolin_Frame::resetLeaderboardStats);
+            SendMenu(f, Tavolin_Frame::resetLeaderboardStats);
             ++resets;
             break;
         }

@@ -14,6 +14,7 @@
 
 #include "Tavolin_Main.h"
 #include "blackjack.h"
+#include "dispatch.h"
 
 namespace {
 
@@ -28,20 +29,6 @@ unsigned sessionSeed()
     return seeds();
 }
 
-void press(wxButton* button)
-{
-    wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
-    ev.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(ev);
-}
-
-void menu(Tavolin_Frame* f, long id)
-{
-    wxCommandEvent ev(wxEVT_MENU, id);
-    ev.SetEventObject(f);
-    f->GetEventHandler()->ProcessEvent(ev);
-}
-
 int hand(int who) { return who == 1 ? p1Sum[0] : p2Sum[0]; }
 
 // Ten games, started alternately from the button and the menu; a player
@@ -53,16 +40,16 @@ int playSession(Tavolin_Frame* f)
     int settled = 0;
     for (int game = 0; game < 10; ++game) {
         if (game % 2 == 0 && f->Button3->IsShown())
-            press(f->Button3);
+            SendClick(f->Button3);
         else
-            menu(f, Tavolin_Frame::idNewGame);
+            SendMenu(f, Tavolin_Frame::idNewGame);
         if (game == 4 && f->Button1->IsShown()) {
-            press(f->Button1);
-            menu(f, Tavolin_Frame::idNewGame);  // abandons the game for a new one
+            SendClick(f->Button1);
+            SendMenu(f, Tavolin_Frame::idNewGame);  // abandons the game for a new one
         }
-        if (game == 6) menu(f, Tavolin_Frame::resetLeaderboardStats);
+        if (game == 6) SendMenu(f, Tavolin_Frame::resetLeaderboardStats);
         for (int clicks = 0; f->Button1->IsShown() && clicks < 20; ++clicks)
-            press(hand(p) < 15 ? f->Button1 : f->Button2);
+            SendClick(hand(p) < 15 ? f->Button1 : f->Button2);
         if (f->Button3->IsShown()) ++settled;
     }
     return settled;

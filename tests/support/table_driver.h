@@ -28,6 +28,7 @@
 
 #include "Tavolin_Main.h"
 #include "blackjack.h"
+#include "dispatch.h"
 
 namespace table {
 
@@ -281,9 +282,7 @@ public:
             ADD_FAILURE() << "clicked \"" << button->GetLabel() << "\", which is hidden";
             return false;
         }
-        wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
-        ev.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(ev);
+        SendClick(button);
         return true;
     }
     bool hit() { return click(f->Button1); }
@@ -296,9 +295,7 @@ public:
             ADD_FAILURE() << "menu command " << id << " is not in the menu bar";
             return false;
         }
-        wxCommandEvent ev(wxEVT_MENU, id);
-        ev.SetEventObject(f);
-        f->GetEventHandler()->ProcessEvent(ev);
+        SendMenu(f, id);
         return true;
     }
     bool newGame() { return menu(Tavolin_Frame::idNewGame); }
