@@ -5,7 +5,7 @@
 #include <wx/string.h>
 
 class Tavolin_App : public wxApp {
-public:
+  public:
     virtual bool OnInit();
 };
 

@@ -139,8 +139,8 @@ void Apply(wxWindow* w, const Look& look)
     if (look.tip) w->SetToolTip(wxGetTranslation(look.tip));
 }
 
-wxPanel* NewPanel(wxWindow* parent, long id, const char* name, wxPoint pos, wxSize size,
-                  long style, const Look& look = {})
+wxPanel* NewPanel(wxWindow* parent, long id, const char* name, wxPoint pos, wxSize size, long style,
+                  const Look& look = {})
 {
     wxPanel* panel = new wxPanel(parent, id, pos, size, style, name);
     Apply(panel, look);
@@ -167,8 +167,8 @@ wxStaticText* NewText(wxWindow* parent, long id, const char* name, const wxStrin
     return text;
 }
 
-wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString& label,
-                    wxPoint pos, wxSize size, const Look& look = {})
+wxButton* NewButton(wxWindow* parent, long id, const char* name, const wxString& label, wxPoint pos,
+                    wxSize size, const Look& look = {})
 {
     wxButton* button = new wxButton(parent, id, label, pos, size, 0, wxDefaultValidator, name);
     Apply(button, look);
@@ -255,10 +255,10 @@ const struct {
     Label label;
     const int* counter;
 } kLeaderboard[9] = {
-    {&Tavolin_Frame::p1win, &p1w},   {&Tavolin_Frame::p2win, &p2w},
+    {&Tavolin_Frame::p1win, &p1w},    {&Tavolin_Frame::p2win, &p2w},
     {&Tavolin_Frame::dealerwin, &dw}, {&Tavolin_Frame::p1loss, &p1l},
-    {&Tavolin_Frame::p2loss, &p2l},  {&Tavolin_Frame::dealerloss, &dl},
-    {&Tavolin_Frame::p1tie, &p1t},   {&Tavolin_Frame::p2tie, &p2t},
+    {&Tavolin_Frame::p2loss, &p2l},   {&Tavolin_Frame::dealerloss, &dl},
+    {&Tavolin_Frame::p1tie, &p1t},    {&Tavolin_Frame::p2tie, &p2t},
     {&Tavolin_Frame::dealertie, &dt},
 };
 
@@ -287,37 +287,48 @@ Tavolin_Frame::Tavolin_Frame(wxWindow* parent, wxWindowID id)
     const Look title{.points = 14, .face = "Arial", .bg = kOffTurnColour};
     const Look bust{.points = 36, .face = "Arial", .bg = kBustRed, .hidden = true};
     const Look marker{.points = 14, .face = "Arial", .hidden = true};
-    const Look turnButton{.points = 15, .face = "Arial Narrow", .hidden = true,
-                          .unconstrained = true};
+    const Look turnButton{
+        .points = 15, .face = "Arial Narrow", .hidden = true, .unconstrained = true};
     const Look score{.points = 11, .face = "Arial"};
     const Look scoreName{.points = 11};
     const Look heading{.points = 10};
 
     // The three hands.
     Dealer = BuildHand(NAMED(ID_PANEL3), {336, 50}, kDealerSlots,
-                       {{NAMED(ID_STATICBITMAP9)}, {NAMED(ID_STATICBITMAP10)}, {NAMED(ID_STATICBITMAP11)},
-                        {NAMED(ID_STATICBITMAP12)}, {NAMED(ID_STATICBITMAP13)},
-                        {NAMED(ID_STATICBITMAP14)}, {NAMED(ID_STATICBITMAP15)}});
+                       {{NAMED(ID_STATICBITMAP9)},
+                        {NAMED(ID_STATICBITMAP10)},
+                        {NAMED(ID_STATICBITMAP11)},
+                        {NAMED(ID_STATICBITMAP12)},
+                        {NAMED(ID_STATICBITMAP13)},
+                        {NAMED(ID_STATICBITMAP14)},
+                        {NAMED(ID_STATICBITMAP15)}});
     Player2 = BuildHand(NAMED(ID_PANEL2), {496, 448}, kPlayer2Slots,
-                        {{NAMED(ID_STATICBITMAP21)}, {NAMED(ID_STATICBITMAP19)},
-                         {NAMED(ID_STATICBITMAP20)}, {NAMED(ID_STATICBITMAP18)},
-                         {NAMED(ID_STATICBITMAP17)}, {NAMED(ID_STATICBITMAP16)},
+                        {{NAMED(ID_STATICBITMAP21)},
+                         {NAMED(ID_STATICBITMAP19)},
+                         {NAMED(ID_STATICBITMAP20)},
+                         {NAMED(ID_STATICBITMAP18)},
+                         {NAMED(ID_STATICBITMAP17)},
+                         {NAMED(ID_STATICBITMAP16)},
                          {NAMED(ID_STATICBITMAP1)}});
     p2BUST = NewText(Player2, NAMED(ID_STATICTEXT32), _("BUST"), {0, 20}, {136, 56},
                      wxALIGN_CENTRE | wxTRANSPARENT_WINDOW, bust);
     Player1 = BuildHand(NAMED(ID_PANEL1), {144, 448}, kPlayer1Slots,
-                        {{NAMED(ID_STATICBITMAP3)}, {NAMED(ID_STATICBITMAP2)}, {NAMED(ID_STATICBITMAP4)},
-                         {NAMED(ID_STATICBITMAP5)}, {NAMED(ID_STATICBITMAP6)},
-                         {NAMED(ID_STATICBITMAP7)}, {NAMED(ID_STATICBITMAP8)}});
-    p1BUST = NewText(Player1, NAMED(ID_STATICTEXT31), _("BUST"), {0, 20}, {136, 56},
-                     wxALIGN_CENTRE, bust);
+                        {{NAMED(ID_STATICBITMAP3)},
+                         {NAMED(ID_STATICBITMAP2)},
+                         {NAMED(ID_STATICBITMAP4)},
+                         {NAMED(ID_STATICBITMAP5)},
+                         {NAMED(ID_STATICBITMAP6)},
+                         {NAMED(ID_STATICBITMAP7)},
+                         {NAMED(ID_STATICBITMAP8)}});
+    p1BUST = NewText(Player1, NAMED(ID_STATICTEXT31), _("BUST"), {0, 20}, {136, 56}, wxALIGN_CENTRE,
+                     bust);
 
     // Hand titles, the turn buttons and the message line.
     const long titleStyle = wxALIGN_CENTRE | wxTRANSPARENT_WINDOW;
     player2Text = NewText(this, NAMED(ID_STATICTEXT2), _("PLAYER 2"), {496, 416}, {136, 22},
                           titleStyle, title);
-    dealerText = NewText(this, NAMED(ID_STATICTEXT34), _("DEALER"), {336, 16}, {136, 22},
-                         titleStyle, title);
+    dealerText =
+        NewText(this, NAMED(ID_STATICTEXT34), _("DEALER"), {336, 16}, {136, 22}, titleStyle, title);
     player1Text = NewText(this, NAMED(ID_STATICTEXT1), _("PLAYER 1"), {144, 416}, {136, 22},
                           titleStyle, title);
     Look stay = turnButton, hit = turnButton;
@@ -334,28 +345,28 @@ Tavolin_Frame::Tavolin_Frame(wxWindow* parent, wxWindowID id)
 
     // The centrepiece band across the middle; the panel trims its border.
     Panel5 = NewPanel(this, NAMED(ID_PANEL5), {0, 208}, {800, 117}, wxBORDER_NONE);
-    StaticBitmap1 = new wxStaticBitmap(Panel5, ID_STATICBITMAP22,
-                                       LoadPicture("images/layout/centerpiece.gif", {804, 122}),
-                                       {-2, -2}, {804, 122}, wxBORDER_SIMPLE, _T("ID_STATICBITMAP22"));
+    StaticBitmap1 = new wxStaticBitmap(
+        Panel5, ID_STATICBITMAP22, LoadPicture("images/layout/centerpiece.gif", {804, 122}),
+        {-2, -2}, {804, 122}, wxBORDER_SIMPLE, _T("ID_STATICBITMAP22"));
     Button3 = NewButton(this, NAMED(ID_BUTTON3), _("START GAME"), {352, 488}, wxDefaultSize);
 
     // Score labels along the bottom.
-    p2_softscore = NewText(this, NAMED(ID_STATICTEXT14), wxEmptyString, {532, 552}, {32, 16}, 0,
-                           score);
-    p2_hardscore = NewText(this, NAMED(ID_STATICTEXT15), wxEmptyString, {616, 552}, {24, 16}, 0,
-                           score);
-    p1_softscore = NewText(this, NAMED(ID_STATICTEXT11), wxEmptyString, {180, 552}, {40, 18}, 0,
-                           score);
-    p1_hardscore = NewText(this, NAMED(ID_STATICTEXT12), wxEmptyString, {264, 552}, {40, 16}, 0,
-                           score);
-    StaticText1 = NewText(this, NAMED(ID_STATICTEXT3), _("Soft:"), {144, 552}, wxDefaultSize, 0,
-                          scoreName);
-    softscore_name = NewText(this, NAMED(ID_STATICTEXT8), _("Soft:"), {496, 552}, wxDefaultSize,
-                             0, scoreName);
-    StaticText2 = NewText(this, NAMED(ID_STATICTEXT7), _("Hard:"), {224, 552}, wxDefaultSize, 0,
-                          scoreName);
-    hardscore_name = NewText(this, NAMED(ID_STATICTEXT9), _("Hard:"), {576, 552}, wxDefaultSize,
-                             0, scoreName);
+    p2_softscore =
+        NewText(this, NAMED(ID_STATICTEXT14), wxEmptyString, {532, 552}, {32, 16}, 0, score);
+    p2_hardscore =
+        NewText(this, NAMED(ID_STATICTEXT15), wxEmptyString, {616, 552}, {24, 16}, 0, score);
+    p1_softscore =
+        NewText(this, NAMED(ID_STATICTEXT11), wxEmptyString, {180, 552}, {40, 18}, 0, score);
+    p1_hardscore =
+        NewText(this, NAMED(ID_STATICTEXT12), wxEmptyString, {264, 552}, {40, 16}, 0, score);
+    StaticText1 =
+        NewText(this, NAMED(ID_STATICTEXT3), _("Soft:"), {144, 552}, wxDefaultSize, 0, scoreName);
+    softscore_name =
+        NewText(this, NAMED(ID_STATICTEXT8), _("Soft:"), {496, 552}, wxDefaultSize, 0, scoreName);
+    StaticText2 =
+        NewText(this, NAMED(ID_STATICTEXT7), _("Hard:"), {224, 552}, wxDefaultSize, 0, scoreName);
+    hardscore_name =
+        NewText(this, NAMED(ID_STATICTEXT9), _("Hard:"), {576, 552}, wxDefaultSize, 0, scoreName);
 
     // The leaderboard: a header row, a rule, and a row per party under the
     // columns Win, Loss and Tie.
@@ -376,33 +387,39 @@ Tavolin_Frame::Tavolin_Frame(wxWindow* parent, wxWindowID id)
     StaticLine3 = NewLine(Leaderboard, NAMED(ID_STATICLINE3), {51, 24}, {1, 120});
     StaticLine4 = NewLine(Leaderboard, NAMED(ID_STATICLINE4), {88, 24}, {1, 120});
     StaticLine2 = NewLine(Leaderboard, NAMED(ID_STATICLINE2), {128, 24}, {1, 120});
-    player2name = NewText(Leaderboard, NAMED(ID_STATICTEXT20), _("Player 2"), {0, 72},
-                          wxDefaultSize, 0);
-    player1name = NewText(Leaderboard, NAMED(ID_STATICTEXT19), _("Player 1"), {0, 48},
-                          wxDefaultSize, 0);
-    dealername = NewText(Leaderboard, NAMED(ID_STATICTEXT21), _("Dealer"), {0, 96}, wxDefaultSize,
-                         0);
-    p1win = NewText(Leaderboard, NAMED(ID_STATICTEXT25), _("0"), {56, 48}, {31, 13}, wxALIGN_CENTRE);
-    p2tie = NewText(Leaderboard, NAMED(ID_STATICTEXT30), _("0"), {136, 72}, {23, 13}, wxALIGN_CENTRE);
-    dealertie = NewText(Leaderboard, NAMED(ID_STATICTEXT29), _("0"), {136, 96}, {23, 13},
-                        wxALIGN_CENTRE);
-    p1tie = NewText(Leaderboard, NAMED(ID_STATICTEXT28), _("0"), {136, 48}, {23, 13}, wxALIGN_CENTRE);
-    p1loss = NewText(Leaderboard, NAMED(ID_STATICTEXT26), _("0"), {89, 48}, {38, 13}, wxALIGN_CENTRE);
-    p2loss = NewText(Leaderboard, NAMED(ID_STATICTEXT27), _("0"), {89, 72}, {38, 13}, wxALIGN_CENTRE);
-    dealerloss = NewText(Leaderboard, NAMED(ID_STATICTEXT23), _("0"), {89, 96}, {38, 13},
-                         wxALIGN_CENTRE);
-    dealerwin = NewText(Leaderboard, NAMED(ID_STATICTEXT24), _("0"), {56, 96}, {31, 13},
-                        wxALIGN_CENTRE);
-    p2win = NewText(Leaderboard, NAMED(ID_STATICTEXT22), _("0"), {56, 72}, {31, 13}, wxALIGN_CENTRE);
+    player2name =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT20), _("Player 2"), {0, 72}, wxDefaultSize, 0);
+    player1name =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT19), _("Player 1"), {0, 48}, wxDefaultSize, 0);
+    dealername =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT21), _("Dealer"), {0, 96}, wxDefaultSize, 0);
+    p1win =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT25), _("0"), {56, 48}, {31, 13}, wxALIGN_CENTRE);
+    p2tie =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT30), _("0"), {136, 72}, {23, 13}, wxALIGN_CENTRE);
+    dealertie =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT29), _("0"), {136, 96}, {23, 13}, wxALIGN_CENTRE);
+    p1tie =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT28), _("0"), {136, 48}, {23, 13}, wxALIGN_CENTRE);
+    p1loss =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT26), _("0"), {89, 48}, {38, 13}, wxALIGN_CENTRE);
+    p2loss =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT27), _("0"), {89, 72}, {38, 13}, wxALIGN_CENTRE);
+    dealerloss =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT23), _("0"), {89, 96}, {38, 13}, wxALIGN_CENTRE);
+    dealerwin =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT24), _("0"), {56, 96}, {31, 13}, wxALIGN_CENTRE);
+    p2win =
+        NewText(Leaderboard, NAMED(ID_STATICTEXT22), _("0"), {56, 72}, {31, 13}, wxALIGN_CENTRE);
 
-    dealerFinalScore = NewText(this, NAMED(ID_STATICTEXT33), wxEmptyString, {392, 152},
-                               wxDefaultSize, 0, score);
+    dealerFinalScore =
+        NewText(this, NAMED(ID_STATICTEXT33), wxEmptyString, {392, 152}, wxDefaultSize, 0, score);
 
     // The menu bar.
     wxMenuBar* MenuBar1 = new wxMenuBar();
     wxMenu* Menu1 = new wxMenu();
-    MenuItem3 = new wxMenuItem(Menu1, idNewGame, _("New Game\tF1"), _("Start a new game"),
-                               wxITEM_NORMAL);
+    MenuItem3 =
+        new wxMenuItem(Menu1, idNewGame, _("New Game\tF1"), _("Start a new game"), wxITEM_NORMAL);
     Menu1->Append(MenuItem3);
     MenuItem4 = new wxMenuItem(Menu1, resetLeaderboardStats, _("Reset Leaderboard\tF12"),
                                _("This will reset the leaderboard"), wxITEM_NORMAL);
@@ -432,7 +449,9 @@ Tavolin_Frame::Tavolin_Frame(wxWindow* parent, wxWindowID id)
     Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(Tavolin_Frame::OnCharHook));
 }
 
-Tavolin_Frame::~Tavolin_Frame() {}
+Tavolin_Frame::~Tavolin_Frame()
+{
+}
 
 wxPanel* Tavolin_Frame::BuildHand(long id, const char* name, wxPoint pos, const Slot* slots,
                                   std::initializer_list<SlotId> ids)
@@ -441,8 +460,8 @@ wxPanel* Tavolin_Frame::BuildHand(long id, const char* name, wxPoint pos, const 
     int k = 0;
     for (const SlotId& slot : ids) {
         // Slots overlap so that only the left 12 pixels of a covered card show.
-        this->*slots[k] = new wxStaticBitmap(panel, slot.id, wxNullBitmap, {12 * k, 0}, {64, 96},
-                                             0, slot.name);
+        this->*slots[k] =
+            new wxStaticBitmap(panel, slot.id, wxNullBitmap, {12 * k, 0}, {64, 96}, 0, slot.name);
         (this->*slots[k])->Hide();
         k++;
     }

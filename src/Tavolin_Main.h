@@ -20,7 +20,7 @@ struct PlayerSeat;
 extern int p;
 
 class Tavolin_Frame : public wxFrame {
-public:
+  public:
     Tavolin_Frame(wxWindow* parent, wxWindowID id = -1);
     virtual ~Tavolin_Frame();
 
@@ -173,7 +173,7 @@ public:
     wxStaticText* p1_hardscore;
     wxStaticBitmap* p1c3;
 
-private:
+  private:
     using Slot = wxStaticBitmap* Tavolin_Frame::*;
     struct SlotId {
         long id;

@@ -61,8 +61,7 @@ void handSoftScore(int cards, int index, int* sum)
 {
     if (sum[1] > sum[0] && sum[1] <= 21) {
         sum[0] = sum[1];
-        if (sum[0] == 21 && cards == 2)
-            blackjack[index] = 1;
+        if (sum[0] == 21 && cards == 2) blackjack[index] = 1;
     }
 }
 
@@ -75,8 +74,7 @@ int shuffling()
     int r = std::rand() % 53;
     for (int i = 0; i < 52; i++) {
         // 0 always matches an unfilled place, so a free card is returned.
-        if (deck[i] == r)
-            return shuffling();
+        if (deck[i] == r) return shuffling();
     }
     return r;
 }
@@ -93,8 +91,7 @@ void init()
         player1[x] = player2[x] = dealer[x] = 0;
     for (int i = 0; i < 52; i++)
         deck[i] = shuffling();
-    if (deckOverride)
-        deckOverride(deck);
+    if (deckOverride) deckOverride(deck);
 }
 
 void startingHand()
@@ -117,8 +114,7 @@ void startingHand()
 
 int cardValue(int cardNumber)
 {
-    if (cardNumber < 1 || cardNumber > 52)
-        return 0;
+    if (cardNumber < 1 || cardNumber > 52) return 0;
     int f = (cardNumber - 1) % 13 + 1;
     return f >= 10 ? 10 : f;
 }
@@ -143,8 +139,7 @@ void resetstats()
 int aceCheck(int* hand)
 {
     for (int x = 0; x < 7; x++) {
-        if (hand[x] == 1 || hand[x] == 14 || hand[x] == 27 || hand[x] == 40)
-            return 1;
+        if (hand[x] == 1 || hand[x] == 14 || hand[x] == 27 || hand[x] == 40) return 1;
     }
     return 0;
 }
@@ -157,13 +152,31 @@ int score(int* hand, int cards)
     return total;
 }
 
-void player1score() { handScore(player1, p1, 0, p1Sum); }
-void player2score() { handScore(player2, p2, 1, p2Sum); }
-void dealerscore() { handScore(dealer, d, 2, dealerSum); }
+void player1score()
+{
+    handScore(player1, p1, 0, p1Sum);
+}
+void player2score()
+{
+    handScore(player2, p2, 1, p2Sum);
+}
+void dealerscore()
+{
+    handScore(dealer, d, 2, dealerSum);
+}
 
-void player1SoftScore() { handSoftScore(p1, 0, p1Sum); }
-void player2SoftScore() { handSoftScore(p2, 1, p2Sum); }
-void dealerSoftScore() { handSoftScore(d, 2, dealerSum); }
+void player1SoftScore()
+{
+    handSoftScore(p1, 0, p1Sum);
+}
+void player2SoftScore()
+{
+    handSoftScore(p2, 1, p2Sum);
+}
+void dealerSoftScore()
+{
+    handSoftScore(d, 2, dealerSum);
+}
 
 int winner()
 {

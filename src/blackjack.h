@@ -9,11 +9,11 @@
 
 extern int players;  // hands at the table; always 3
 
-extern int deck[52];  // the shuffled deck, dealt in position order
+extern int deck[52];                           // the shuffled deck, dealt in position order
 extern int player1[7], player2[7], dealer[7];  // card numbers, 0 = empty place
-extern int p1, p2, d;  // cards held by player 1, player 2, the dealer
-extern int c;          // cards taken from the deck so far
-extern int nextcard;   // the card the next hit or dealer draw receives
+extern int p1, p2, d;                          // cards held by player 1, player 2, the dealer
+extern int c;                                  // cards taken from the deck so far
+extern int nextcard;                           // the card the next hit or dealer draw receives
 
 // Score pairs: [0] the hand total (0 once the hand went over 21),
 // [1] the soft total.
@@ -28,12 +28,12 @@ extern int dw, dl, dt;
 
 // ---- deck and deal ---------------------------------------------------------
 
-void init();          // reseed, clear the game state and shuffle a new deck
-int shuffling();      // one card number 1..52 that is not yet in the deck
-void startingHand();  // two cards to each hand, dealt in turn
-int cardValue(int cardNumber);      // 1..10 for a card, 0 for anything else
+void init();                          // reseed, clear the game state and shuffle a new deck
+int shuffling();                      // one card number 1..52 that is not yet in the deck
+void startingHand();                  // two cards to each hand, dealt in turn
+int cardValue(int cardNumber);        // 1..10 for a card, 0 for anything else
 const char* cardName(int cardvalue);  // picture path; static buffer, copy it
-void resetstats();    // zero the nine leaderboard counters
+void resetstats();                    // zero the nine leaderboard counters
 
 // ---- scoring and outcome ---------------------------------------------------
 
