@@ -27,6 +27,16 @@ class Tavolin_Frame : public wxFrame {
     // The About box's text, kept apart from the box so it can be read.
     static wxString AboutText();
 
+    // ---- event handlers ----------------------------------------------------
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnButton3_StartGame(wxCommandEvent& event);
+    void OnButtonPlayer1Hit(wxCommandEvent& event);
+    void OnButton1Player2Hit(wxCommandEvent& event);
+    void OnButton2_Stay(wxCommandEvent& event);
+    void resetLeaderboard(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+
     // ---- identifiers -------------------------------------------------------
     static const long ID_STATICBITMAP9;
     static const long ID_STATICBITMAP10;
@@ -185,15 +195,6 @@ class Tavolin_Frame : public wxFrame {
                        std::initializer_list<SlotId> ids);
     void FixClientSize(const wxSize& client);
 
-    // ---- event handlers ----------------------------------------------------
-    void OnQuit(wxCommandEvent& event);
-    void OnAbout(wxCommandEvent& event);
-    void OnButton3_StartGame(wxCommandEvent& event);
-    void OnButtonPlayer1Hit(wxCommandEvent& event);
-    void OnButton1Player2Hit(wxCommandEvent& event);
-    void OnButton2_Stay(wxCommandEvent& event);
-    void resetLeaderboard(wxCommandEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
     // ---- turns -------------------------------------------------------------
     bool PlayerHit(const PlayerSeat& seat);
