@@ -15,8 +15,8 @@ if [[ "${1:-}" == --sanitize ]]; then
 fi
 if [[ "${1:-}" == --test || "${1:-}" == --sanitize ]]; then
   # xwininfo (x11-utils) watches the launched program's windows; dpkg-dev
-  # lets the package test work out the .deb's dependencies.
-  packages+=(xvfb xauth x11-utils googletest libgtest-dev libbenchmark-dev dpkg-dev valgrind)
+  # and file let the package test work out the .deb's dependencies.
+  packages+=(xvfb xauth x11-utils googletest libgtest-dev libbenchmark-dev dpkg-dev file valgrind)
 fi
 
 missing=()
